@@ -34,6 +34,15 @@ TEST(CommandLine, NothingGivenLeavesTheDefaults) {
     EXPECT_FALSE(options.labelAtStart.has_value());
 }
 
+TEST(CommandLine, AFeedIsAnAddressWithoutSecrets) {
+    EXPECT_EQ(accepted({"--feed", "nats://market:4222"}).feed, QString("nats://market:4222"));
+    EXPECT_TRUE(accepted({}).feed.isEmpty());
+    EXPECT_TRUE(refused({"--feed", "market"}).startsWith("--feed: not of the form nats://HOST:PORT"));
+    const QString line = refused({"--feed=nats://me:hush@market"});
+    EXPECT_TRUE(line.startsWith("--feed: credentials do not go with the address")) << qPrintable(line);
+    EXPECT_FALSE(line.contains("hush"));
+}
+
 TEST(CommandLine, TakesEveryOption) {
     const CommandLineOptions options =
         accepted({"--instrument", "sh600000",      "--date",  "2026-11-19", "--snapshot", "a b.png",  "--size",
