@@ -37,6 +37,12 @@ TEST(CommandLine, NothingGivenLeavesTheDefaults) {
 TEST(CommandLine, AFeedIsAnAddressWithoutSecrets) {
     EXPECT_EQ(accepted({"--feed", "nats://market:4222"}).feed, QString("nats://market:4222"));
     EXPECT_TRUE(accepted({}).feed.isEmpty());
+    EXPECT_EQ(accepted({"--history", "postgres://market/history"}).history,
+              QString("postgres://market/history"));
+    EXPECT_TRUE(accepted({}).history.isEmpty());
+    const QString secret = refused({"--history=postgres://me:hush@market/history"});
+    EXPECT_TRUE(secret.startsWith("--history: a password does not go with the address")) << qPrintable(secret);
+    EXPECT_FALSE(secret.contains("hush"));
     EXPECT_TRUE(refused({"--feed", "market"}).startsWith("--feed: not of the form nats://HOST:PORT"));
     const QString line = refused({"--feed=nats://me:hush@market"});
     EXPECT_TRUE(line.startsWith("--feed: credentials do not go with the address")) << qPrintable(line);
