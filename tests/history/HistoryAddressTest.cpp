@@ -32,6 +32,15 @@ protected:
         return path;
     }
 
+    using Hosts = QVector<std::pair<QByteArray, int>>;
+    Hosts hosts() const {
+        Hosts hosts;
+        for (const HistoryAddress::Host &host : mAddress.hosts) {
+            hosts.append({host.name, host.port});
+        }
+        return hosts;
+    }
+
     QTemporaryDir mFolder;
     HistoryAddress mAddress;
 };
@@ -45,15 +54,33 @@ TEST_F(HistoryAddressTest, AnAddressBecomesTheLibrarysSettings) {
         readHistoryAddress("postgres://reader@market:5433/history?sslmode=verify-full&sslrootcert=/etc/ca.pem",
                            mAddress),
         QString());
-    EXPECT_EQ(mAddress.settings, (Settings{{"host", "market"},
-                                           {"dbname", "history"},
-                                           {"port", "5433"},
+    EXPECT_EQ(hosts(), (Hosts{{"market", 5433}}));
+    EXPECT_EQ(mAddress.settings, (Settings{{"dbname", "history"},
                                            {"user", "reader"},
                                            {"sslmode", "verify-full"},
                                            {"sslrootcert", "/etc/ca.pem"}}));
     EXPECT_EQ(mAddress.password, QByteArray());
+    EXPECT_EQ(mAddress.session, QByteArray());
+    EXPECT_EQ(mAddress.connectWait.count(), 0);
     EXPECT_EQ(readHistoryAddress("postgresql://market/history", mAddress), QString());
-    EXPECT_EQ(mAddress.settings, (Settings{{"host", "market"}, {"dbname", "history"}}));
+    EXPECT_EQ(hosts(), (Hosts{{"market", 0}}));
+    EXPECT_EQ(mAddress.settings, (Settings{{"dbname", "history"}}));
+}
+
+TEST_F(HistoryAddressTest, AnAddressNamesSeveralHosts) {
+    EXPECT_EQ(readHistoryAddress("postgres://re%2Cader@market-1,market-2:5433,[::1]:5434/history"
+                                 "?target_session_attrs=prefer-standby&connect_timeout=3",
+                                 mAddress),
+              QString());
+    EXPECT_EQ(hosts(), (Hosts{{"market-1", 0}, {"market-2", 5433}, {"::1", 5434}}));
+    EXPECT_EQ(mAddress.settings, (Settings{{"dbname", "history"}, {"user", "re,ader"}}));
+    EXPECT_EQ(mAddress.session, QByteArray("prefer-standby"));
+    EXPECT_EQ(mAddress.connectWait.count(), 3);
+    for (const char *session : {"any", "read-write", "read-only", "primary", "standby"}) {
+        EXPECT_EQ(
+            historyAddressFault(QStringLiteral("postgres://a,b/history?target_session_attrs=%1").arg(session)),
+            QString());
+    }
 }
 
 TEST_F(HistoryAddressTest, APasswordInTheAddressIsRefusedAndNotRepeated) {
@@ -61,7 +88,8 @@ TEST_F(HistoryAddressTest, APasswordInTheAddressIsRefusedAndNotRepeated) {
          {"postgres://reader:hush@market/history", "postgres://:hush@market/history",
           "postgres://market/history?password=hush", "postgres://market/history?PASSWORD=hush",
           "postgres://market/history?sslpassword=hush", "postgres://market/history?passfile=hush",
-          "postgres://reader:hush@:no number/history"}) {
+          "postgres://reader:hush@:no number/history", "postgres://reader:hush@market,other/history",
+          "postgres://market,reader:hush@other/history"}) {
         const QString fault = historyAddressFault(url);
         EXPECT_TRUE(fault.startsWith("a password does not go with the address")) << url << qPrintable(fault);
         EXPECT_FALSE(fault.contains("hush"));
@@ -71,13 +99,20 @@ TEST_F(HistoryAddressTest, APasswordInTheAddressIsRefusedAndNotRepeated) {
 
 TEST_F(HistoryAddressTest, OtherAddressesAreRefused) {
     for (const char *url : {"", "market", "nats://market/history", "postgres://market", "postgres://market/",
-                            "postgres:///history", "postgres://market/a/b", "postgres://market/history#x"}) {
+                            "postgres:///history", "postgres://market/a/b", "postgres://market/history#x",
+                            "postgres://market,/history", "postgres://market,other:x/history"}) {
         EXPECT_TRUE(historyAddressFault(url).startsWith("not of the form")) << url;
     }
     for (const char *url :
          {"postgres://market/history?dbname=other", "postgres://market/history?options=-c%20x=1",
           "postgres://market/history?sslmode="}) {
         EXPECT_TRUE(historyAddressFault(url).startsWith("a setting behind the ?")) << url;
+    }
+    EXPECT_TRUE(historyAddressFault("postgres://a,b/history?target_session_attrs=master")
+                    .startsWith("target_session_attrs: give any, "));
+    for (const char *url :
+         {"postgres://a/history?connect_timeout=soon", "postgres://a/history?connect_timeout=-1"}) {
+        EXPECT_EQ(historyAddressFault(url), QString("connect_timeout: give a number of seconds"));
     }
 }
 
